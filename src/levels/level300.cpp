@@ -10,8 +10,8 @@ void show(Face& face, std::string_view edges) {
 
 } // namespace
 
-/// Two rows with a wall between them and no way round their red sides. Every piece ends on a top face of its
-/// own colour, one of them across the wall.
+/// Two red rows with a wall between them. Every piece ends on a top face of its own colour, and one has to
+/// cross the wall to get there.
 LevelData Level300() {
     LevelData level{.Eltolas_X = 300, .Eltolas_Y = -140, .Nagyitas = 2.3, .NagyitasM = 1,
                     .Help = kNoPicture, .Elemszam = 5, .Kod = "0641282560147"};
