@@ -46,12 +46,12 @@ Angles dragAngles(double dx, double dy, bool rolling) {
     return rolling ? Angles{0, 0, across + down} : Angles{down, -across, 0};
 }
 
-void Orientation::MintaPontokforgatasa(const Rotation& increment) {
+void ViewOrientation::MintaPontokforgatasa(const Rotation& increment) {
     for (Point& vector : MintaPontok) vector = szamitasokElvegzese(vector, increment).turned();
 }
 
 // Undoes the three turns in reverse order, reading off each angle on the way.
-Angles Orientation::angles() const {
+Angles ViewOrientation::angles() const {
     const auto& [u, w] = MintaPontok;
     const double aboutZ = (u.yp >= 0 ? 1 : -1) * roundedAngle(u.xp, u.yp);
 

@@ -41,7 +41,7 @@ Angles dragAngles(double dx, double dy, bool rolling);
 
 /// Where the view points. It is kept as two vectors at full precision, and the rounded angles that are drawn
 /// are derived from them afresh each time, so the rounding never adds up.
-class Orientation {
+class ViewOrientation {
 public:
     /// Turns the reference vectors, and so the view, about the axes of the screen.
     void MintaPontokforgatasa(const Rotation& increment);
