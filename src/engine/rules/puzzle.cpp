@@ -8,8 +8,7 @@
 
 namespace vexlor {
 
-Puzzle::Puzzle(Level level)
-    : sZint(std::move(level)), limits_(stepLimits(sZint.K.value())), tar3DPontok(sZint.L) {
+Puzzle::Puzzle(Level level) : sZint(std::move(level)), tar3DPontok(sZint.L) {
     hideContacts(tar3DPontok);
 }
 
@@ -42,7 +41,7 @@ std::optional<MoveEnd> Puzzle::finishMove() {
 void Puzzle::Megoldas_ellenorzes() {
     Tilt = matchesTarget(tar3DPontok, sZint.M);
     // Unsolved, the rating is the best that the next move could still earn.
-    if (!Tilt) Pont = limits_.rating(StepCounter + 1);
+    if (!Tilt) Pont = limits().rating(StepCounter + 1);
 }
 
 } // namespace vexlor

@@ -28,7 +28,8 @@ public:
     bool advanceTurn();
 
     const Level& level() const { return sZint; }
-    const StepLimits& limits() const { return limits_; }
+    std::string_view code() const { return sZint.K ? *sZint.K : std::string_view(); }
+    StepLimits limits() const { return stepLimits(code()); }
     const Figure& figure() const { return tar3DPontok; }
     int steps() const { return StepCounter; }
     int rating() const { return Pont; }
@@ -42,7 +43,6 @@ private:
 
     Level
         sZint; ///< The level; joins keep its start figure and element count in step with the working figure.
-    StepLimits limits_;
     Figure tar3DPontok;               ///< The working figure.
     std::optional<Turn> Forgatasvege; ///< The move in progress, until its end has been processed.
     int StepCounter = 0;              ///< Moves started, bounce-backs included.

@@ -1,0 +1,92 @@
+#include "platform/sdl/desktop.h"
+
+#include "platform/sdl/input.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/window.h"
+
+namespace platform::sdl {
+namespace {
+
+#if defined(__arm__) || defined(__aarch64__)
+constexpr const char* kArchitecture = "ARM";
+#elif defined(__i386__) || defined(__x86_64__)
+constexpr const char* kArchitecture = "x86";
+#else
+constexpr const char* kArchitecture = "other";
+#endif
+
+std::vector<SDL_TouchID> touchScreens() {
+    std::vector<SDL_TouchID> screens;
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        const SDL_TouchID id = SDL_GetTouchDevice(index);
+        if (id != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(id) == SDL_TOUCH_DEVICE_DIRECT)
+            screens.push_back(id);
+    }
+    return screens;
+}
+
+Device describeDevice(Vec screen, const char* maker, const char* title) {
+    const Handle<char, SDL_free> home(SDL_GetPrefPath(maker, title));
+    Device device{screen, {}, kArchitecture, home ? home.get() : ""};
+    if (!touchScreens().empty()) device.gestures = {EventType::Zoom, EventType::Rotate, EventType::Swipe};
+    return device;
+}
+
+Time now() {
+    return Time(SDL_GetTicks64());
+}
+
+} // namespace
+
+struct Desktop::Parts {
+    Parts(const char* maker, const char* title)
+        : window(title),
+          platform(describeDevice(window.screenSize(), maker, title), window.sizeInPixels(), mixer,
+                   std::random_device()()),
+          input(platform, touchScreens()) {}
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) damaged = true;
+        if (const Vec size = window.sizeInPixels(); size != platform.stage.size()) {
+            platform.stage.resize(size);
+            damaged = true;
+        }
+        input.handle(event, window.density());
+    }
+
+    void runFrame() {
+        mixer.poll();
+        platform.runFrame(now());
+        window.showHandCursor(platform.pointer.overHandCursor());
+        if (platform.stage.root().takeChange() || damaged) window.show(platform.stage);
+        damaged = false;
+    }
+
+    Window window;
+    Mixer mixer;
+    Platform platform;
+    Input input;
+    bool damaged = true; ///< The window has lost its picture.
+};
+
+Desktop::Desktop(const char* maker, const char* title) : parts_(std::make_unique<Parts>(maker, title)) {}
+
+Desktop::~Desktop() = default;
+
+Platform& Desktop::platform() {
+    return parts_->platform;
+}
+
+// Nothing shows before the next frame, so input can wait for it too, and the loop simply sleeps.
+void Desktop::run() {
+    Time due = now();
+    while (!platform().exitRequested) {
+        for (SDL_Event event; SDL_PollEvent(&event);) parts_->handle(event);
+        const Time began = now();
+        parts_->runFrame();
+        due = nextFrame(due, began, Time(1000 / platform().frameRate));
+        if (const Time rest = due - now(); rest > Time(0)) SDL_Delay(static_cast<Uint32>(rest.count()));
+    }
+}
+
+} // namespace platform::sdl

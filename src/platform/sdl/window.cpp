@@ -1,0 +1,96 @@
+#include "platform/sdl/window.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/painter.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr Uint32 kPainterFormat = SDL_PIXELFORMAT_RGB888;
+
+[[noreturn]] void fail(const std::string& reason) {
+    throw std::runtime_error("cannot open a window: " + reason);
+}
+
+Vec toVec(int x, int y) {
+    return {static_cast<double>(x), static_cast<double>(y)};
+}
+
+} // namespace
+
+Window::Window(const char* title) {
+    SDL_Rect screen;
+    if (!video_.started() || SDL_GetDisplayBounds(0, &screen) != 0) fail(SDL_GetError());
+    // Finding no display, SDL falls back on a driver that shows nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        fail("no display found");
+    screen_ = toVec(screen.w, screen.h);
+
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.w * 3 / 4,
+                                   screen.h * 3 / 4, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) fail(SDL_GetError());
+    SDL_StopTextInput();
+    hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+
+    // The plain framebuffer needs a seventh of the memory of the accelerated one.
+    if (driver == "x11") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        const SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
+        if (surface && surface->format->format == kPainterFormat) return;
+    }
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) fail(SDL_GetError());
+}
+
+Vec Window::sizeInPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    return toVec(width, height);
+}
+
+double Window::density() const {
+    int width = 0;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    return width > 0 ? sizeInPixels().x / width : 1;
+}
+
+void Window::show(const Stage& stage) {
+    if (renderer_) {
+        showOnTexture(stage);
+    } else {
+        showOnSurface(stage);
+    }
+}
+
+void Window::showOnSurface(const Stage& stage) {
+    const SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return;
+    Painter({surface->pixels, surface->w, surface->h, surface->pitch}).paint(stage);
+    SDL_UpdateWindowSurface(window_.get());
+}
+
+void Window::showOnTexture(const Stage& stage) {
+    const Vec size = sizeInPixels();
+    Pixels pixels{nullptr, static_cast<int>(size.x), static_cast<int>(size.y), 0};
+    if (std::exchange(textureSize_, size) != size) {
+        texture_.reset(SDL_CreateTexture(renderer_.get(), kPainterFormat, SDL_TEXTUREACCESS_STREAMING,
+                                         pixels.width, pixels.height));
+    }
+    if (SDL_LockTexture(texture_.get(), nullptr, &pixels.data, &pixels.stride) != 0) return;
+    Painter(pixels).paint(stage);
+    SDL_UnlockTexture(texture_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+}
+
+void Window::showHandCursor(bool hand) {
+    SDL_Cursor* const wanted = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+    if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
+}
+
+} // namespace platform::sdl

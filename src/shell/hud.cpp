@@ -1,0 +1,90 @@
+#include "shell/hud.h"
+
+namespace vexlor {
+namespace {
+
+using namespace platform;
+
+constexpr double kButtonSize = 20;
+constexpr double MagassagNovelo =
+    10; ///< How far a button's hit area reaches toward the middle of the screen.
+
+constexpr auto MenuEgerbe = &Widgets::lightOnPlayScreen;  ///< The pointer enters MENU.
+constexpr auto MenuEgerki = &Widgets::restore;            ///< The pointer leaves MENU.
+constexpr auto KodbeEgerbe = &Widgets::lightOnPlayScreen; ///< The pointer enters LEVELS.
+constexpr auto KodbeEgerki = &Widgets::restore;           ///< The pointer leaves LEVELS.
+constexpr auto ResetEgerbe = &Widgets::lightOnPlayScreen; ///< The pointer enters RESET.
+constexpr auto ResetEgerki = &Widgets::restore;           ///< The pointer leaves RESET.
+constexpr auto rpvEgerbe = &Widgets::lightOnPlayScreen;   ///< The pointer enters RPV.
+constexpr auto rpvEgerki = &Widgets::restore;             ///< The pointer leaves RPV.
+
+} // namespace
+
+Hud::Hud(Container& board, const Canvas& canvas, Widgets& widgets, View& view, const Actions& actions)
+    : widgets_(widgets), cube_{{53, canvas.Magassag - 20}, 1} {
+    const double bottomRow = canvas.Magassag - 50;
+    Szintszoveg = widgets.label(board, "", 25, {{Canvas::taroloXpoz, 5}});
+    StepCounterText = widgets.label(board, "", 20, {{Canvas::taroloXpoz, bottomRow}});
+    widgets.button(board, {"MENU",
+                           kButtonSize,
+                           {{710, bottomRow}, Align::Left},
+                           doing(actions.menu),
+                           MenuEgerbe,
+                           MenuEgerki,
+                           -MagassagNovelo});
+    if (!widgets.Mobil) addZoomBar(board, canvas, view);
+    addRating(board, canvas);
+
+    const auto topButton = [&](const char* text, double x, const Handler& action, auto enter, auto leave) {
+        return widgets.button(board, {text, kButtonSize, {{x, 23}}, action, enter, leave, MagassagNovelo});
+    };
+    topButton("LEVELS", 80, doing(actions.levels), KodbeEgerbe, KodbeEgerki);
+    ResetText = topButton("RESET", 180, actions.reset, ResetEgerbe, ResetEgerki);
+    rpvText = topButton("RPV", 255, doing(actions.resetView), rpvEgerbe, rpvEgerki);
+}
+
+void Hud::addZoomBar(Container& board, const Canvas& canvas, View& view) {
+    const auto sideways = [&](const char* text, double x, double y, double degrees) {
+        widgets_.label(board, text, 40, {{x, canvas.stretched(y)}, Align::Left})->setRotation(degrees);
+    };
+    sideways("ZOOM", -23, 270, -90);
+    sideways(">", 28, 140, -90);
+    sideways(">", 64, 340, 90);
+
+    const Rect bar{{10, canvas.stretched(80)}, {50, canvas.stretched(400)}};
+    const auto Zoomhoz = // The zoom bar.
+        board.make<Container>("zoom", Drawing().shape(outline(bar), {kCharcoal, 0.8}, {2, {kWhite}}));
+    Zoomhoz->handCursor = true;
+    Zoomhoz->on(EventType::Press, doing([&view] { view.ZoomdownEsemeny(); }));
+    Zoomhoz->on(EventType::Move, doing([&view] { view.ZoomoverEsemeny(); }));
+    Zoomhoz->on(EventType::Release, doing([&view] { view.ZoomoutEsemeny(); }));
+    Zoomhoz->on(EventType::RollOut, doing([&view] { view.ZoomRolloutEsemeny(); }));
+}
+
+// Each limit stands by the face that it guards, in a box that has room for three digits.
+void Hud::addRating(Container& board, const Canvas& canvas) {
+    cubeShape_ = board.make<Shape>("rating");
+    const auto limit = [&](double left, double aboveBottom, Align align) {
+        Text text = widgets_.label(board, "999", 15, {{}, align});
+        text->setPosition({left - text->bounds().min.x, canvas.Magassag - aboveBottom});
+        return text;
+    };
+    Limit1Text = limit(2, 45, Align::Right);
+    Limit2Text = limit(85, 45, Align::Left);
+    Limit3Text = limit(43, 75, Align::Centre);
+}
+
+void Hud::showLevel(int level, const StepLimits& limits, const std::optional<LevelResult>& best) {
+    widgets_.setText(*Szintszoveg, "LEVEL: " + std::to_string(level));
+    widgets_.setText(*Limit1Text, std::to_string(limits.middle));
+    widgets_.setText(*Limit2Text, std::to_string(limits.loose));
+    widgets_.setText(*Limit3Text, std::to_string(limits.tight));
+    BestStep = best ? " / BEST: " + std::to_string(best->steps) : "";
+}
+
+void Hud::showScore(const Puzzle& puzzle) {
+    widgets_.setText(*StepCounterText, "STEP: " + std::to_string(puzzle.steps()) + BestStep);
+    cubeShape_->draw(cube_.draw(puzzle.rating()));
+}
+
+} // namespace vexlor
