@@ -44,14 +44,16 @@ Hud::Hud(Container& board, const Canvas& canvas, Widgets& widgets, View& view, c
 }
 
 void Hud::addZoomBar(Container& board, const Canvas& canvas, View& view) {
-    const auto sideways = [&](const char* text, double x, double y, double degrees) {
-        widgets_.label(board, text, 40, {{x, canvas.stretched(y)}, Align::Left})->setRotation(degrees);
-    };
-    sideways("ZOOM", -23, 270, -90);
-    sideways(">", 28, 140, -90);
-    sideways(">", 64, 340, 90);
-
     const Rect bar{{10, canvas.stretched(80)}, {50, canvas.stretched(400)}};
+    const auto sideways = [&](const char* text, double y, Align align, double degrees) {
+        const Text label = widgets_.label(board, text, 40, {{}, align});
+        label->setRotation(degrees);
+        label->setPosition({bar.centre().x - label->bounds().centre().x, canvas.stretched(y)});
+    };
+    sideways("ZOOM", 240, Align::Centre, -90);
+    sideways(">", 140, Align::Left, -90);
+    sideways(">", 340, Align::Left, 90);
+
     const auto Zoomhoz = // The zoom bar.
         board.make<Container>("zoom", Drawing().shape(outline(bar), {kCharcoal, 0.8}, {2, {kWhite}}));
     Zoomhoz->handCursor = true;
