@@ -26,11 +26,12 @@ await() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Vexlor$'); }
+has_ended() { ! kill -0 "$pid" 2>/dev/null; }
 point() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.2; }
 click() { point "$1" "$2" && xdotool click 1 sleep 0.3; }
 
 start() {
-    ./vexlor &
+    env --default-signal=INT ./vexlor & # The shell has background jobs ignore it.
     pid=$!
     await "the window" find_window
     sleep 0.5
@@ -38,6 +39,7 @@ start() {
 
 stop() {
     kill "-$1" "$pid"
+    await "SIG$1 to end the game" has_ended
     wait "$pid" || fail "SIG$1 did not end the game cleanly"
     pid=
 }

@@ -79,7 +79,7 @@ Drawing drawFace(const Face& flat, const EdgeStyle& edges) {
     std::ranges::transform(flat.corners, corners.begin(), [](const Corner& c) { return Vec{c.xp, c.yp}; });
 
     Drawing drawing;
-    drawing.fill(corners, {flat.sz, Attetszo});
+    drawing.tile(corners, {flat.sz, Attetszo});
     for (int end = 1; end <= kEdges; ++end) {
         const std::optional<Pen> pen = flat.corners[end].sz != 0 ? edges.outline : edges.seam;
         if (pen) drawing.line(corners[end - 1], corners[end], *pen);

@@ -42,19 +42,24 @@ Path outline(const Rect& rect) {
 }
 
 Drawing& Drawing::fill(Path path, const Paint& paint) {
-    marks_.push_back({std::move(path), {0, paint}, true});
+    marks_.push_back({std::move(path), {0, paint}, Kind::Fill});
+    return *this;
+}
+
+Drawing& Drawing::tile(Path path, const Paint& paint) {
+    marks_.push_back({std::move(path), {0, paint}, Kind::Tile});
     return *this;
 }
 
 Drawing& Drawing::stroke(Path path, const Pen& pen) {
-    marks_.push_back({std::move(path), pen, false});
+    marks_.push_back({std::move(path), pen, Kind::Stroke});
     return *this;
 }
 
 Drawing& Drawing::line(Vec from, Vec to, const Pen& pen) {
     if (!marks_.empty()) {
         Mark& last = marks_.back();
-        if (!last.filled && last.pen == pen && !last.path.empty() && last.path.back() == from) {
+        if (last.kind == Kind::Stroke && last.pen == pen && !last.path.empty() && last.path.back() == from) {
             last.path.push_back(to);
             return *this;
         }
@@ -72,7 +77,8 @@ Rect Drawing::bounds() const {
 
 bool Drawing::covers(Vec point) const {
     return std::ranges::any_of(marks_, [&](const Mark& mark) {
-        return mark.filled ? encloses(mark.path, point) : passesWithin(mark.path, point, mark.pen.width / 2);
+        return mark.kind != Kind::Stroke ? encloses(mark.path, point)
+                                         : passesWithin(mark.path, point, mark.pen.width / 2);
     });
 }
 

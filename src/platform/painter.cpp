@@ -49,11 +49,12 @@ void Painter::draw(const DisplayObject& object) {
 
 void Painter::draw(const Drawing& drawing) {
     cairo_t* const cr = cairo_.get();
-    for (const auto& [path, pen, filled] : drawing.marks()) {
+    for (const auto& [path, pen, kind] : drawing.marks()) {
         if (pen.paint.alpha == 0) continue;
         use(pen.paint);
         for (const Vec point : path) cairo_line_to(cr, point.x, point.y);
-        if (filled) {
+        cairo_set_antialias(cr, kind == Drawing::Kind::Tile ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+        if (kind != Drawing::Kind::Stroke) {
             cairo_fill(cr);
             continue;
         }

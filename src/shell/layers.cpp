@@ -23,10 +23,6 @@ constexpr std::array<Backing, 5> kBackings{{
     {"Complete", 0.6, true},
 }};
 
-const Backing& backingOf(Overlay overlay) {
-    return kBackings[static_cast<int>(overlay)];
-}
-
 } // namespace
 
 Layers::Layers(platform::Stage& stage, const Canvas& canvas)
@@ -39,14 +35,16 @@ Layers::Layers(platform::Stage& stage, const Canvas& canvas)
 
 Container& Layers::open(Overlay overlay) {
     close();
-    const Backing& backing = backingOf(overlay);
+    const Backing& backing = kBackings[static_cast<int>(overlay)];
     Drawing background;
     background.fill(outline(canvas_.area()), {kCharcoal, backing.alpha});
     if (!backing.NLS) background.stroke(outline(canvas_.area()), {4, {kWhite}});
 
     kodMegmegad = stage_.root().make<Container>(backing.name, std::move(background));
     open_ = overlay;
-    fitOverlay();
+    const Vec fitted{SzelessegTarolt, MagassagTarolt};
+    kodMegmegad->setPosition(backing.NLS ? Vec{} : fitted / 30);
+    kodMegmegad->setSize(backing.NLS ? fitted : fitted - fitted / 20);
     opened();
     return *kodMegmegad;
 }
@@ -66,18 +64,12 @@ void Layers::updateSize() {
     SzelessegTarolt = toHeight ? height * aspect : width;
     MagassagTarolt = toHeight ? height : width * canvas_.Magassag / Canvas::Szelesseg;
 
-    alaplapMozi->setScale(alaplapMozi->transform().scale * growth);
     stage_.showOnly({SzelessegTarolt, MagassagTarolt});
-    if (kodMegmegad) fitOverlay();
-}
 
-void Layers::fitOverlay() {
-    const Vec fitted{SzelessegTarolt, MagassagTarolt};
-    if (backingOf(open_).NLS) {
-        kodMegmegad->setSize(fitted);
-    } else {
-        kodMegmegad->setPosition(fitted / 30);
-        kodMegmegad->setSize(fitted - fitted / 20);
+    // The overlay is not measured again, since by now its contents may reach beyond its background.
+    for (const auto& layer : stage_.root().children()) {
+        layer->setPosition(layer->transform().position * growth);
+        layer->setScale(layer->transform().scale * growth);
     }
 }
 

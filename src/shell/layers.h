@@ -30,8 +30,6 @@ public:
     platform::Signal<> opened;
 
 private:
-    void fitOverlay();
-
     platform::Stage& stage_;
     const Canvas& canvas_;
     std::shared_ptr<platform::Container> alaplapMozi; ///< The base board: the play screen.

@@ -21,7 +21,7 @@ platform::Rgb lookOf(Game& game, const char* text) {
 std::vector<double> fillsOf(Game& game, const char* cube) {
     std::vector<double> fills;
     for (const auto& mark : dynamic_cast<platform::Shape&>(*game.find(cube)).drawing().marks()) {
-        if (mark.filled) fills.push_back(mark.pen.paint.alpha);
+        if (mark.kind == platform::Drawing::Kind::Fill) fills.push_back(mark.pen.paint.alpha);
     }
     return fills;
 }
@@ -251,6 +251,16 @@ TEST(Window, KeepsTheCanvasAspectAndSurvivesASizeOfZero) {
         EXPECT_DOUBLE_EQ(game.find("Menu")->bounds().size().x, 760 * scale);
     }
     EXPECT_TRUE(Picture(game.platform().stage) == before);
+}
+
+TEST(Window, DoesNotSquashTheHelpWhileTheFingerReachesBelowTheCanvas) {
+    Game game;
+    game.launch();
+    game.click("START");
+    for (int frame = 0; frame < 179 && game.find("Help")->bounds().max.y <= 450; ++frame) game.frames();
+    ASSERT_GT(game.find("Help")->bounds().max.y, 450);
+    game.platform().stage.resize({1600, 900});
+    EXPECT_EQ(game.find("Help")->transform().scale, (Vec{2, 2}));
 }
 
 } // namespace
