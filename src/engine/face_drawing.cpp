@@ -64,16 +64,6 @@ EdgeStyle targetEdges(bool red) {
     return {std::nullopt, Pen{2, {red ? colour::kRed : colour::kBlack}}};
 }
 
-Face flatten(Face face, const Rotation& view, double scale) {
-    for (Corner& corner : face.corners) {
-        const Projected seen = szamitasokElvegzese(corner, view);
-        corner.xp = seen.zx * seen.sc * scale;
-        corner.yp = seen.zy * seen.sc * scale;
-    }
-    face.centre.zp = szamitasokElvegzese(face.centre, view).depthKey();
-    return face;
-}
-
 Drawing drawFace(const Face& flat, const EdgeStyle& edges) {
     Path corners(flat.corners.size());
     std::ranges::transform(flat.corners, corners.begin(), [](const Corner& c) { return Vec{c.xp, c.yp}; });

@@ -20,9 +20,6 @@ EdgeStyle puzzleEdges(int element);
 /// For the target picture, which is smaller and shows no seams.
 EdgeStyle targetEdges(bool red);
 
-/// A face as seen on the screen: its corners' x and y are in canvas units, and `centre.zp` is its depth key.
-Face flatten(Face face, const Rotation& view, double scale);
-
 /// The translucent fill, the edges and the colour mark of a flattened face.
 platform::Drawing drawFace(const Face& flat, const EdgeStyle& edges);
 

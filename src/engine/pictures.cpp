@@ -1,14 +1,12 @@
 #include "engine/pictures.h"
 
+#include "catalogue/figure/picture_mode.h"
 #include "engine/face_drawing.h"
 
 namespace vexlor {
 namespace {
 
 using platform::Container;
-
-constexpr int kNoTargetPicture = -1;
-constexpr int kTargetWithRedAnchor = 1;
 
 std::string faceName(const char* prefix, int element, int face) {
     return prefix + std::to_string(element) + "_oldal_" + std::to_string(face);
@@ -93,13 +91,14 @@ void TargetPicture::rebuild(const Level& level) {
 }
 
 void TargetPicture::megoldasForgatasa(const Level& level, const Rotation& view, double zoom) {
-    if (level.H == kNoTargetPicture) return;
-    DepthList sorrendTarolM; // The target's depth list.
-    for (int e = 0; e < std::ssize(level.M); ++e) {
-        const EdgeStyle edges = targetEdges(e == kAnchor && level.H == kTargetWithRedAnchor);
-        for (int f = 0; f < std::ssize(level.M[e]); ++f) {
-            if (!level.M[e][f].shown()) continue;
-            const Face flat = flatten(level.M[e][f], view, level.Nm * zoom);
+    if (level.H == kNoPicture) return;
+    const Figure& tar3DPontokM = level.M; // The target figure.
+    DepthList sorrendTarolM;              // The target's depth list.
+    for (int e = 0; e < std::ssize(tar3DPontokM); ++e) {
+        const EdgeStyle edges = targetEdges(e == kAnchor && level.H == kRedAnchor);
+        for (int f = 0; f < std::ssize(tar3DPontokM[e]); ++f) {
+            if (!tar3DPontokM[e][f].shown()) continue;
+            const Face flat = flatten(tar3DPontokM[e][f], view, level.Nm * zoom);
             shapes_[e][f]->draw(drawFace(flat, edges));
             sorrendTarolM.push_back({flat.centre.zp, shapes_[e][f]});
         }

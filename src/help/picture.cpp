@@ -12,12 +12,8 @@ ViewOrientation initialOrientation() {
 
 Element projected(Element element, const Rotation& view, double scale) {
     for (Face& face : element) {
-        const int depthKey = szamitasokElvegzese(face.centre, view).depthKey();
-        forEachPoint(face, [&](Point& point) {
-            const Projected p = szamitasokElvegzese(point, view);
-            point = face.shown() ? Point{p.zx, p.zy, 0} * p.sc * scale : Point{};
-        });
-        if (face.shown()) face.centre.zp = depthKey;
+        face = flatten(face, view, scale);
+        if (!face.shown()) forEachPoint(face, [](Point& point) { point = {}; });
     }
     return element;
 }

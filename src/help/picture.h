@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "catalogue/figure/figure.h"
 #include "engine/rules/projection.h"
 
@@ -18,11 +16,5 @@ Element projected(Element element, const Rotation& view, double scale);
 
 /// The same in whole canvas units, cut toward zero.
 Element snapshot(const Element& element, const Rotation& view, double scale);
-
-/// Hands the corners and the centre of a face to `visit`.
-void forEachPoint(Face& face, const auto& visit) {
-    std::ranges::for_each(face.corners, visit);
-    visit(face.centre);
-}
 
 } // namespace vexlor

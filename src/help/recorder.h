@@ -15,9 +15,6 @@ using FingerTrack = std::vector<FingerPoint>;
 /// Evenly spaced positions, both ends included, to a tenth of a canvas unit.
 FingerTrack straightTrack(const FingerPoint& from, const FingerPoint& to, int frames);
 
-inline constexpr int kQuarterTurn = Sebesseg / 2; ///< In turn steps.
-inline constexpr int kHalfTurn = Sebesseg;        ///< In turn steps.
-
 /// Plays a script on a scene and films it, frame after frame.
 ///
 /// The finger is only drawn and moves nothing: a turn starts in the frame that the script names, mostly later

@@ -2,14 +2,10 @@
 
 #include <string>
 
+#include "catalogue/figure/picture_mode.h"
 #include "catalogue/figure/table.h"
 
 namespace vexlor {
-
-// The target-picture modes.
-inline constexpr int kNoPicture = -1;
-inline constexpr int kBlackOutlines = 0;
-inline constexpr int kRedAnchor = 1; ///< Black outlines, but the anchor's are red.
 
 /// Everything that makes one level.
 struct LevelData {

@@ -5,9 +5,14 @@ namespace {
 
 using namespace platform;
 
-constexpr double kButtonSize = 20;
-constexpr double MagassagNovelo =
-    10; ///< How far a button's hit area reaches toward the middle of the screen.
+constexpr double FormSzint = 25;      ///< The size of the level text.
+constexpr double FormKodstep = 20;    ///< The size of the step text.
+constexpr double FormMenu = 20;       ///< The size of the buttons.
+constexpr double FormLimit = 15;      ///< The size of the limits.
+constexpr double MagassagNovelo = 10; ///< How far a hit area reaches toward the middle of the screen.
+constexpr double HelpXtol1 = 53;      ///< The x of the rating cube.
+constexpr double HelpYtol1 = 460;     ///< Its y in the base layout; it keeps its distance from the bottom.
+constexpr double HelpNagyit = 1;      ///< Its scale.
 
 constexpr auto MenuEgerbe = &Widgets::lightOnPlayScreen;  ///< The pointer enters MENU.
 constexpr auto MenuEgerki = &Widgets::restore;            ///< The pointer leaves MENU.
@@ -21,22 +26,18 @@ constexpr auto rpvEgerki = &Widgets::restore;             ///< The pointer leave
 } // namespace
 
 Hud::Hud(Container& board, const Canvas& canvas, Widgets& widgets, View& view, const Actions& actions)
-    : widgets_(widgets), cube_{{53, canvas.Magassag - 20}, 1} {
+    : widgets_(widgets), cube_{{HelpXtol1, canvas.Magassag - (Canvas::kBaseHeight - HelpYtol1)}, HelpNagyit} {
     const double bottomRow = canvas.Magassag - 50;
-    Szintszoveg = widgets.label(board, "", 25, {{Canvas::taroloXpoz, 5}});
-    StepCounterText = widgets.label(board, "", 20, {{Canvas::taroloXpoz, bottomRow}});
-    widgets.button(board, {"MENU",
-                           kButtonSize,
-                           {{710, bottomRow}, Align::Left},
-                           doing(actions.menu),
-                           MenuEgerbe,
-                           MenuEgerki,
-                           -MagassagNovelo});
+    Szintszoveg = widgets.label(board, "", FormSzint, {{Canvas::taroloXpoz, 5}});
+    StepCounterText = widgets.label(board, "", FormKodstep, {{Canvas::taroloXpoz, bottomRow}});
+    const Place corner{{710, bottomRow}, Align::Left};
+    widgets.button(board,
+                   {"MENU", FormMenu, corner, doing(actions.menu), MenuEgerbe, MenuEgerki, -MagassagNovelo});
     if (!widgets.Mobil) addZoomBar(board, canvas, view);
     addRating(board, canvas);
 
     const auto topButton = [&](const char* text, double x, const Handler& action, auto enter, auto leave) {
-        return widgets.button(board, {text, kButtonSize, {{x, 23}}, action, enter, leave, MagassagNovelo});
+        return widgets.button(board, {text, FormMenu, {{x, 23}}, action, enter, leave, MagassagNovelo});
     };
     topButton("LEVELS", 80, doing(actions.levels), KodbeEgerbe, KodbeEgerki);
     ResetText = topButton("RESET", 180, actions.reset, ResetEgerbe, ResetEgerki);
@@ -67,7 +68,7 @@ void Hud::addZoomBar(Container& board, const Canvas& canvas, View& view) {
 void Hud::addRating(Container& board, const Canvas& canvas) {
     cubeShape_ = board.make<Shape>("rating");
     const auto limit = [&](double left, double aboveBottom, Align align) {
-        Text text = widgets_.label(board, "999", 15, {{}, align});
+        Text text = widgets_.label(board, "999", FormLimit, {{}, align});
         text->setPosition({left - text->bounds().min.x, canvas.Magassag - aboveBottom});
         return text;
     };

@@ -10,24 +10,22 @@ namespace {
 using platform::Path;
 
 // The seven corners in sight, at scale 1.
-constexpr Vec kNearFoot{4.957, -5.41};
-constexpr Vec kRightFoot{23.04, -7.671};
-constexpr Vec kRightTop{24.525, -26.287};
-constexpr Vec kNearTop{6.309, -24.165};
-constexpr Vec kLeftFoot{-3.595, -12.936};
-constexpr Vec kLeftTop{-2.333, -31.442};
-constexpr Vec kFarTop{15.656, -33.47};
+constexpr Vec pont10{4.957, -5.41};    ///< Near foot.
+constexpr Vec pont11{23.04, -7.671};   ///< Right foot.
+constexpr Vec pont12{24.525, -26.287}; ///< Right top.
+constexpr Vec pont13{6.309, -24.165};  ///< Near top.
+constexpr Vec pont20{-3.595, -12.936}; ///< Left foot.
+constexpr Vec pont23{-2.333, -31.442}; ///< Left top.
+constexpr Vec pont32{15.656, -33.47};  ///< Far top.
 
 struct Side {
     platform::Rgb colour;
     std::array<Vec, 4> corners;
 };
 
-constexpr Side Oldal1{colour::kBlue,
-                      {kNearFoot, kRightFoot, kRightTop, kNearTop}}; ///< Right: the loose limit.
-constexpr Side Oldal2{colour::kYellow,
-                      {kLeftFoot, kNearFoot, kNearTop, kLeftTop}};                ///< Left: the middle limit.
-constexpr Side Oldal3{colour::kOrange, {kNearTop, kRightTop, kFarTop, kLeftTop}}; ///< Top: the tight limit.
+constexpr Side Oldal1{colour::kBlue, {pont10, pont11, pont12, pont13}};   ///< Right face: the loose limit.
+constexpr Side Oldal2{colour::kYellow, {pont20, pont10, pont13, pont23}}; ///< Left face: the middle limit.
+constexpr Side Oldal3{colour::kOrange, {pont13, pont12, pont32, pont23}}; ///< Top face: the tight limit.
 
 Path closedPath(const RatingCube& cube, std::span<const Vec> corners) {
     Path path;
@@ -47,7 +45,7 @@ platform::Drawing RatingCube::draw(int rating, double alpha, const platform::Pen
 }
 
 Path RatingCube::silhouette() const {
-    return closedPath(*this, std::array{kNearFoot, kRightFoot, kRightTop, kFarTop, kLeftTop, kLeftFoot});
+    return closedPath(*this, std::array{pont10, pont11, pont12, pont32, pont23, pont20});
 }
 
 } // namespace vexlor

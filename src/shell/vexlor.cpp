@@ -51,7 +51,8 @@ void Vexlor::listenToBoard() {
     }
     board.on(EventType::Press, [this](const Event& event) { alaplapoverEsemeny(event); });
     board.on(EventType::Over, [this](const Event& event) { engine_.alaplapoverEsemenyHiba(event); });
-    board.on(EventType::RollOut, doing([this] { view_.endDrag(); }));
+    const auto alaplapoutEsemeny = [this] { view_.endDrag(); }; // The pointer leaves the base board.
+    board.on(EventType::RollOut, doing(alaplapoutEsemeny));
     board.on(EventType::TouchEnd, doing([this] { alaplapoutEsemenyuj(); }));
 
     // A press must not outlive its button, wherever that is let go, or a face would roll at a mere hover.
@@ -72,7 +73,8 @@ void Vexlor::listenToStage() {
 }
 
 void Vexlor::enterframeEsemeny() {
-    if (layers_.isOpen(Overlay::Help)) help_.HelpForgatasa();
+    const bool Helpb = layers_.isOpen(Overlay::Help); // Help plays exactly while its screen is open.
+    if (Helpb) help_.HelpForgatasa();
     engine_.runFrame();
     if (puzzle().solved()) tick_.Pipamozgatas();
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/face_drawing.h"
 #include "support/game.h"
 #include "support/picture.h"
 

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/face_drawing.h"
 #include "engine/rules/scrambler.h"
 
 namespace vexlor::test {

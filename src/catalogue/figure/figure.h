@@ -60,6 +60,12 @@ struct Face {
     constexpr bool shown() const { return at != 0; }
 };
 
+/// Hands the corners and the centre of a face to `visit`.
+void forEachPoint(Face& face, const auto& visit) {
+    for (Point& corner : face.corners) visit(corner);
+    visit(face.centre);
+}
+
 inline constexpr int kEdges = 4;        ///< Edges of a face.
 inline constexpr int kSlots = 6;        ///< Faces of a cube group: bottom, back, right, front, left, top.
 inline constexpr double kCubeEdge = 20; ///< In model units.

@@ -27,16 +27,22 @@ Rotation::Rotation(const Angles& angles)
       sz(std::sin(angles.zp)),
       cz(std::cos(angles.zp)) {}
 
-int Projected::depthKey() const {
-    return static_cast<int>(roundTo(sc * 1000, 1));
-}
-
 Projected szamitasokElvegzese(const Point& point, const Rotation& r) {
     const double y1 = r.cx * point.yp - r.sx * point.zp;
     const double z1 = r.sx * point.yp + r.cx * point.zp;
     const double z2 = r.cy * z1 - r.sy * point.xp;
     const double x2 = r.sy * z1 + r.cy * point.xp;
     return {r.cz * x2 - r.sz * y1, r.sz * x2 + r.cz * y1, z2, meretHatarozo / (meretHatarozo + z2)};
+}
+
+Face flatten(Face face, const Rotation& view, double scale) {
+    const double depthKey = roundTo(szamitasokElvegzese(face.centre, view).sc * 1000, 1);
+    forEachPoint(face, [&](Point& point) {
+        const Projected seen = szamitasokElvegzese(point, view);
+        point = Point{seen.zx, seen.zy, 0} * seen.sc * scale;
+    });
+    face.centre.zp = depthKey;
+    return face;
 }
 
 Angles dragAngles(double dx, double dy, bool rolling) {

@@ -29,12 +29,13 @@ struct Projected {
     double sc; ///< Perspective scale.
 
     Point turned() const { return {zx, zy, yz}; }
-    /// Larger is nearer to the viewer.
-    int depthKey() const;
 };
 
 /// Projects a model point.
 Projected szamitasokElvegzese(const Point& point, const Rotation& r);
+
+/// A face as seen on the screen: x and y in canvas units, and its depth key in `centre.zp`.
+Face flatten(Face face, const Rotation& view, double scale);
 
 /// The turn of the view for a drag of (dx, dy) canvas units: about z when `rolling`, else about x and y.
 Angles dragAngles(double dx, double dy, bool rolling);

@@ -57,10 +57,7 @@ Element Elemforgatasa(Element element, const Point& pivot, Axis axis, double Alp
         point = square ? quarterTurned(point, pivot, axis, static_cast<int>(quarters))
                        : swept(point, pivot, axis, Alpha);
     };
-    for (Face& face : element) {
-        std::ranges::for_each(face.corners, turn);
-        turn(face.centre);
-    }
+    for (Face& face : element) forEachPoint(face, turn);
     return element;
 }
 

@@ -10,9 +10,6 @@
 namespace vexlor {
 namespace {
 
-constexpr int kQuarterTurn = Sebesseg / 2;
-constexpr int kFullTurn = Sebesseg * 2;
-
 Point truncated(const Point& point) {
     return {std::trunc(point.xp), std::trunc(point.yp), std::trunc(point.zp)};
 }
