@@ -71,9 +71,8 @@ public:
     /// A release on the main menu or the level-select screen: ends both suppressions.
     void Swipefalse() { Swipevan = Quitablak = false; }
 
-    const bool Mobil; ///< A gesture device.
-    bool Quitablak =
-        false;             ///< Hover is suppressed, so that a new button under a resting pointer stays unlit.
+    const bool Mobil;       ///< A gesture device.
+    bool Quitablak = false; ///< No hover, so that a new button under a resting pointer stays unlit.
     bool Swipevan = false; ///< A swipe has turned the page, so the finger that made it must not pick a level.
 
 private:
