@@ -44,7 +44,7 @@ stop() {
     pid=
 }
 
-if message=$(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" timeout 10 ./vexlor 2>&1); then
+if message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR timeout 10 ./vexlor 2>&1); then
     fail "the game claimed success without a display"
 fi
 [[ $message == "vexlor: cannot open a window: "* && $message != *$'\n'* ]] || fail "unclear message: $message"

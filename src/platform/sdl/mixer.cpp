@@ -14,7 +14,7 @@ namespace platform::sdl {
 
 struct Mixer::Output {
     static constexpr int kSampleRate = 22050;
-    static constexpr int kBufferSamples = 512;
+    static constexpr int kBufferSamples = 1024;
 
     ~Output() {
         chunks.clear();

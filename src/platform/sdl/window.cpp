@@ -14,19 +14,27 @@ constexpr Uint32 kPainterFormat = SDL_PIXELFORMAT_RGB888;
     throw std::runtime_error("cannot open a window: " + reason);
 }
 
+Subsystem startVideo() {
+#ifdef __linux__
+    // Without these there is no Wayland to find, and looking for it would print an error of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
+    return Subsystem(SDL_INIT_VIDEO);
+}
+
 Vec toVec(int x, int y) {
     return {static_cast<double>(x), static_cast<double>(y)};
 }
 
 } // namespace
 
-Window::Window(const char* title) {
+Window::Window(const char* title) : video_(startVideo()) {
+    // Finding no display, SDL may fall back on a driver that shows nothing.
+    const std::string driver = video_.started() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || driver == "offscreen" || driver == "dummy") fail("no display found");
     SDL_Rect screen;
-    if (!video_.started() || SDL_GetDisplayBounds(0, &screen) != 0) fail(SDL_GetError());
-    // Finding no display, SDL falls back on a driver that shows nothing.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        fail("no display found");
+    if (SDL_GetDisplayBounds(0, &screen) != 0) fail(SDL_GetError());
     screen_ = toVec(screen.w, screen.h);
 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

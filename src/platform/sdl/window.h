@@ -26,7 +26,7 @@ private:
     void showOnSurface(const Stage& stage);
     void showOnTexture(const Stage& stage);
 
-    Subsystem video_{SDL_INIT_VIDEO};
+    Subsystem video_;
     Vec screen_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_; ///< Only where there is no plain framebuffer.
