@@ -43,6 +43,21 @@ TEST_F(Picking, ARefusedMoveSoundsOnceUnlessThePointerStaysOnTheElement) {
     EXPECT_TRUE(game.shows("STEP: 1"));
 }
 
+TEST_F(Picking, ARefusedMoveSoundsOnAnotherElementToo) {
+    game.launchAt(3);
+    game.press(game.middleOf("elem_1_oldal_5")); // It holds element 2 to the anchor.
+    game.moveTo(game.middleOf("elem_0_oldal_9"));
+    EXPECT_EQ(errorSounds(), 1);
+}
+
+TEST_F(Picking, TheClipsOfAJoinAreDrawnInTheFrameThatMakesThem) {
+    game.launchAt(3);
+    game.drag(solutionOf(3)[0]);
+    game.settle();
+    ASSERT_EQ(game.puzzle().figure().size(), 2U);
+    EXPECT_FALSE(game.find("puzzle")->bounds().empty());
+}
+
 TEST_F(Picking, APressThatHasEndedRollsNothing) {
     const std::function<void()> endings[] = {
         [&] { game.release(); },

@@ -184,6 +184,14 @@ TEST(TickMark, FliesInThenPulsesAndCanReopenThePanel) {
     game.frames(25);
     EXPECT_NEAR(scale(), 1.055, 0.011);
 
+    // Even a pointer that sweeps over it between two frames leaves it in its normal look.
+    const platform::DisplayObject* const normal = game.find("tick");
+    game.moveTo({100, 100});
+    game.moveTo(game.middleOf("tick"));
+    EXPECT_NE(game.find("tick"), normal);
+    game.moveTo({100, 100});
+    EXPECT_EQ(game.find("tick"), normal);
+
     for (int opening = 0; opening < 2; ++opening) {
         game.click("tick");
         EXPECT_TRUE(game.shows("NEW RECORD!"));

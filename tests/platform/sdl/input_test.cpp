@@ -85,9 +85,10 @@ TEST_F(InputTest, OneFingerIsThePointerOnce) {
 }
 
 TEST_F(InputTest, TwoFingersZoomAndRotateAndNeverClick) {
+    log.watch(platform.stage.root(), {Release});
     finger(SDL_FINGERDOWN, 1, 500, 500);
     finger(SDL_FINGERDOWN, 2, 600, 500);
-    EXPECT_EQ(log.take(), "press:b touchend:b");
+    EXPECT_EQ(log.take(), "press:b release: touchend:b");
 
     finger(SDL_FINGERMOTION, 2, 650, 500);
     EXPECT_EQ(log.take(), "zoom:b");
