@@ -61,10 +61,7 @@ Element moved(Element element, const Placement& to) {
         const Point p = point - from;
         point = to.centre + to.orientation.turn({dot(p, right), dot(p, bottom), dot(p, back)});
     };
-    for (Face& face : element) {
-        std::ranges::for_each(face.corners, carry);
-        carry(face.centre);
-    }
+    for (Face& face : element) forEachPoint(face, carry);
     return element;
 }
 
