@@ -8,8 +8,15 @@ constexpr double kShortestSwipe = 0.12; ///< Of the window's width.
 
 } // namespace
 
+// Fingers are reported one at a time, so between two reports a pair that only slides seems to twist. Hence
+// they are compared once a frame.
+Touch::Touch(Platform& platform) : platform_(platform) {
+    platform.clock.advanced.listen([this] { pinch(); });
+}
+
 void Touch::down(FingerId id, Vec position, Time time) {
     fingers_.push_back({id, position});
+    lastSpan_ = span();
     if (fingers_.size() == 1) {
         stroke_ = {id, position, time};
         platform_.pointer.move(position);
@@ -25,15 +32,13 @@ void Touch::move(FingerId id, Vec position) {
     const auto finger = std::ranges::find(fingers_, id, &Finger::id);
     if (finger == fingers_.end()) return;
 
-    const bool pinching = gesturesWanted() && fingers_.size() >= 2 && finger < fingers_.begin() + 2;
-    const Vec before = pinching ? span() : Vec{};
     finger->position = position;
-    if (pinching) pinch(before);
     if (stroke_ && stroke_->id == id) platform_.pointer.move(position);
 }
 
 void Touch::up(FingerId id, Vec position, Time time) {
     std::erase_if(fingers_, [id](const Finger& finger) { return finger.id == id; });
+    lastSpan_ = span();
     if (!stroke_ || stroke_->id != id) return;
 
     platform_.pointer.move(position);
@@ -49,9 +54,10 @@ void Touch::reset() {
     stroke_.reset();
 }
 
-void Touch::pinch(Vec before) {
+void Touch::pinch() {
     const Vec after = span();
-    if (before == Vec{} || after == Vec{}) return;
+    const Vec before = std::exchange(lastSpan_, after);
+    if (!gesturesWanted() || before == Vec{} || after == Vec{}) return;
 
     const Vec centre = fingers_[0].position + after / 2;
     const double factor = length(after) / length(before);

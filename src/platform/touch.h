@@ -13,7 +13,10 @@ class Touch {
 public:
     using FingerId = std::int64_t;
 
-    explicit Touch(Platform& platform) : platform_(platform) {}
+    /// It must last as long as the platform runs frames.
+    explicit Touch(Platform& platform);
+    Touch(const Touch&) = delete;
+    Touch& operator=(const Touch&) = delete;
 
     void down(FingerId id, Vec position, Time time);
     void move(FingerId id, Vec position);
@@ -33,12 +36,14 @@ private:
     };
 
     bool gesturesWanted() const { return platform_.touchInput == TouchInput::Gestures; }
-    Vec span() const { return fingers_[1].position - fingers_[0].position; }
-    void pinch(Vec before);
+    /// From the first finger to the second; zero without two.
+    Vec span() const { return fingers_.size() < 2 ? Vec{} : fingers_[1].position - fingers_[0].position; }
+    void pinch();
     void swipe(Vec travel, Time duration);
 
     Platform& platform_;
     std::vector<Finger> fingers_;
+    Vec lastSpan_;                 ///< As of the last gesture events.
     std::optional<Stroke> stroke_; ///< Of the finger that is the pointer.
 };
 

@@ -105,8 +105,10 @@ TEST(View, TwoFingersPinchByATenthAtMostAndTwist) {
     game.press(first);
     game.touch().down(1, first + Vec{100, 0}, {});
     game.touch().move(1, first + Vec{105, 0});
+    game.frames();
     EXPECT_DOUBLE_EQ(game.view().puzzleZoom(), 1.05);
     game.moveTo(first - Vec{95, 0});
+    game.frames();
     EXPECT_DOUBLE_EQ(game.view().puzzleZoom(), 1.15);
     EXPECT_EQ(game.puzzle().steps(), 0);
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/desktop.h"
 
+#include <cstdlib>
+
 #include "platform/sdl/input.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/window.h"
@@ -15,20 +17,28 @@ constexpr const char* kArchitecture = "x86";
 constexpr const char* kArchitecture = "other";
 #endif
 
-std::vector<SDL_TouchID> touchScreens() {
-    std::vector<SDL_TouchID> screens;
-    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
-        const SDL_TouchID id = SDL_GetTouchDevice(index);
-        if (id != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(id) == SDL_TOUCH_DEVICE_DIRECT)
-            screens.push_back(id);
-    }
-    return screens;
+bool isTouchScreen(SDL_TouchID id) {
+    return id != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(id) == SDL_TOUCH_DEVICE_DIRECT;
+}
+
+std::filesystem::path storeHome(const char* maker, const char* title) {
+    // An empty value means the default, but SDL would take it for the root folder.
+    if (const char* data = SDL_getenv("XDG_DATA_HOME"); data && !*data) unsetenv("XDG_DATA_HOME");
+    if (const Handle<char, SDL_free> home{SDL_GetPrefPath(maker, title)}) return home.get();
+
+    // SDL could not make the folder. Name it anyway, so that each failed write says where and why.
+    const char* const data = SDL_getenv("XDG_DATA_HOME");
+    const char* const user = SDL_getenv("HOME");
+    return std::filesystem::path(data ? data : std::string(user ? user : "") + "/.local/share") / maker /
+           title;
 }
 
 Device describeDevice(Vec screen, const char* maker, const char* title) {
-    const Handle<char, SDL_free> home(SDL_GetPrefPath(maker, title));
-    Device device{screen, {}, kArchitecture, home ? home.get() : ""};
-    if (!touchScreens().empty()) device.gestures = {EventType::Zoom, EventType::Rotate, EventType::Swipe};
+    Device device{screen, {}, kArchitecture, storeHome(maker, title)};
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (isTouchScreen(SDL_GetTouchDevice(index)))
+            device.gestures = {EventType::Zoom, EventType::Rotate, EventType::Swipe};
+    }
     return device;
 }
 
@@ -43,7 +53,7 @@ struct Desktop::Parts {
         : window(title),
           platform(describeDevice(window.screenSize(), maker, title), window.sizeInPixels(), mixer,
                    std::random_device()()),
-          input(platform, touchScreens()) {}
+          input(platform, isTouchScreen) {}
 
     void handle(const SDL_Event& event) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) damaged = true;

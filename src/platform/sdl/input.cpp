@@ -62,7 +62,7 @@ void Input::handleButton(const SDL_MouseButtonEvent& event, double density) {
 }
 
 void Input::handleFinger(const SDL_TouchFingerEvent& event) {
-    if (std::ranges::count(touchScreens_, event.touchId) == 0) return;
+    if (!isTouchScreen_(event.touchId)) return;
     mouseLast_ = false;
     const Vec position{event.x * platform_.stage.size().x, event.y * platform_.stage.size().y};
     switch (event.type) {

@@ -9,9 +9,9 @@ namespace platform::sdl {
 /// Hands SDL's mouse, finger and key events to the platform.
 class Input {
 public:
-    /// Fingers count only on `touchScreens`; those on a touchpad reach us as the mouse.
-    Input(Platform& platform, std::vector<SDL_TouchID> touchScreens)
-        : platform_(platform), touch_(platform), touchScreens_(std::move(touchScreens)) {}
+    /// Fingers count only on a touch screen; those on a touchpad reach us as the mouse.
+    Input(Platform& platform, bool (*isTouchScreen)(SDL_TouchID))
+        : platform_(platform), touch_(platform), isTouchScreen_(isTouchScreen) {}
 
     /// `density` is the number of pixels to one of the window's own units.
     void handle(const SDL_Event& event, double density);
@@ -24,7 +24,7 @@ private:
 
     Platform& platform_;
     Touch touch_;
-    std::vector<SDL_TouchID> touchScreens_;
+    bool (*isTouchScreen_)(SDL_TouchID);
     bool mouseLast_ = true; ///< The mouse, not a finger, moved the pointer last.
 };
 

@@ -46,7 +46,7 @@ protected:
     static constexpr Vec kSize{1024, 1024};
     vexlor::test::RecordingAudio audio;
     Platform platform{{}, kSize, audio, 1};
-    Input input{platform, {kScreen}};
+    Input input{platform, [](SDL_TouchID id) { return id == kScreen; }};
     vexlor::test::EventLog log;
     std::vector<Key> keys;
     int keyUps = 0;
@@ -91,11 +91,18 @@ TEST_F(InputTest, TwoFingersZoomAndRotateAndNeverClick) {
     EXPECT_EQ(log.take(), "press:b release: touchend:b");
 
     finger(SDL_FINGERMOTION, 2, 650, 500);
+    platform.runFrame({});
     EXPECT_EQ(log.take(), "zoom:b");
     EXPECT_EQ(log.last.scale, (Vec{1.5, 1.5}));
     finger(SDL_FINGERMOTION, 2, 500, 650);
+    platform.runFrame({});
     EXPECT_EQ(log.take(), "rotate:b");
     EXPECT_DOUBLE_EQ(log.last.rotation, 90);
+
+    finger(SDL_FINGERMOTION, 1, 520, 500);
+    finger(SDL_FINGERMOTION, 2, 520, 650);
+    platform.runFrame({});
+    EXPECT_EQ(log.take(), "") << "sliding together is neither";
 
     finger(SDL_FINGERUP, 2, 500, 650);
     finger(SDL_FINGERUP, 1, 900, 500);
