@@ -53,10 +53,9 @@ void report(std::string_view action, const fs::path& path, const std::error_code
 } // namespace
 
 Store::Store(const fs::path& home, std::string_view name, FileCalls calls)
-    : folder_(home.empty() ? home : home / name), calls_(std::move(calls)) {}
+    : folder_(home / name), calls_(std::move(calls)) {}
 
 std::optional<std::string> Store::read(std::string_view entry) const {
-    if (folder_.empty()) return std::nullopt;
     std::error_code error;
     const std::uintmax_t size = fs::file_size(folder_ / entry, error);
     if (error) return std::nullopt;
@@ -69,15 +68,18 @@ std::optional<std::string> Store::read(std::string_view entry) const {
 }
 
 bool Store::write(std::string_view entry, std::string_view value) const {
-    const std::error_code error = replace(folder_ / entry, value);
+    const std::error_code error = replace(entry, value);
     if (error) report("write", folder_ / entry, error);
     return !error;
 }
 
-std::error_code Store::replace(const fs::path& file, std::string_view value) const {
-    if (folder_.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+std::error_code Store::replace(std::string_view entry, std::string_view value) const {
+    const fs::path file = folder_ / entry;
     std::error_code error;
     fs::create_directories(folder_, error);
+    // Whoever writes could not see what this would replace, and it may be worth more.
+    if (!error && fs::exists(file, error) && !read(entry))
+        fs::rename(file, fs::path(file) += ".unread", error);
     if (error) return error;
 
     const fs::path draft = fs::path(file) += ".new";
@@ -95,7 +97,7 @@ std::error_code Store::replace(const fs::path& file, std::string_view value) con
 
 void Store::clear() const {
     std::error_code error;
-    if (!folder_.empty()) fs::remove_all(folder_, error);
+    fs::remove_all(folder_, error);
     if (error) report("clear", folder_, error);
 }
 

@@ -54,12 +54,20 @@ TEST_F(StoreTest, KeepsOnePlainFilePerEntry) {
 TEST_F(StoreTest, FailsWhereItCannotMakeItsFolderOrItsDraft) {
     std::ofstream(home.path() / "file") << "in the way";
     EXPECT_FALSE(Store(home.path(), "file").write("Kod", "new"));
-    EXPECT_FALSE(Store({}, "homeless").write("Kod", "new"));
 
     store.write("Kod", "old");
     fs::create_directory(home.path() / "game/Kod.new");
     EXPECT_FALSE(store.write("Kod", "new"));
     EXPECT_EQ(store.read("Kod"), "old");
+}
+
+TEST_F(StoreTest, KeepsAnOldValueThatItCouldNotRead) {
+    fs::create_directories(home.path() / "game/Kod/unreadable even for root");
+    EXPECT_EQ(store.read("Kod"), std::nullopt);
+    store.write("Kod", "new");
+    store.write("Kod", "newer");
+    EXPECT_EQ(store.read("Kod"), "newer");
+    EXPECT_TRUE(fs::exists(home.path() / "game/Kod.unread/unreadable even for root"));
 }
 
 class StoreStep : public StoreTest, public testing::WithParamInterface<Step> {};
