@@ -85,11 +85,19 @@ protected:
     }
 
     /// Goes to a level. Where that is quick, and now and then elsewhere, it plays on into the solving move.
-    void visit(int level) {
+    void visit(int level, bool fresh) {
+        if (fresh) game.launch();
         fingers.clear();
+        game.touch().reset();
+        game.pointer().leave();
+        game.platform().stage.resize(machine().screen);
+        game.settle();
         framesTurning = 0;
-        game.launch();
+        for (int press = 0; press < 30; ++press) game.key(Key::NumpadMinus);
+        for (int press = 0; press < 6; ++press) game.key(Key::NumpadPlus);
+
         game.key(Key::L);
+        while (!game.find("tile45")) game.click(">");
         while (!game.find("tile" + std::to_string(level))) game.click("<");
         game.click("tile" + std::to_string(level));
         game.key(Key::Enter);
@@ -121,11 +129,11 @@ protected:
         ASSERT_EQ(clips, shown);
     }
 
-    void checkProgress() {
+    void checkProgress(bool onLevelSelect) {
         const Progress now(game.storedProgress());
-        // The hidden presses of the level-select screen have been hit upon.
-        if (now.count() == 0 ||
-            (now.digits() != best.digits() && now.digits() == Progress::unlocked().digits())) {
+        // The developers' hidden presses have been hit upon.
+        if (onLevelSelect &&
+            (!std::filesystem::exists(game.storeFolder()) || now.digits() == Progress::unlocked().digits())) {
             return game.storeProgress(best.digits());
         }
         ASSERT_EQ(now.count(), 45);
@@ -139,7 +147,7 @@ protected:
     Game game{machine()};
     platform::Random random{static_cast<unsigned>(GetParam())};
     std::set<int> fingers;
-    Progress best = Progress::unlocked();
+    Progress best;
     int framesTurning = 0;
 };
 
@@ -148,15 +156,20 @@ TEST_P(RandomInput, BreaksNothing) {
     const char* const wanted = std::getenv("VEXLOR_RANDOM_EVENTS");
     const int events = wanted ? std::stoi(wanted) : 12 * kEventsPerVisit;
 
+    for (int level = 1; level <= 45; ++level)
+        best.record(level, {1, 3 * stepLimits(Level(level).K.value()).tight});
     game.storeProgress(best.digits());
     for (int event = 0; event < events && !HasFailure(); ++event) {
         SCOPED_TRACE(testing::Message() << "event " << event);
-        if (event % kEventsPerVisit == 0) visit((event / kEventsPerVisit * 4 + GetParam()) % 45 + 1);
+        if (const int visits = event / kEventsPerVisit; event % kEventsPerVisit == 0) {
+            visit((visits * 4 + GetParam()) % 45 + 1, visits % 100 == 0);
+        }
+        const bool onLevelSelect = game.overlay() == "Levels";
         randomEvent();
         ASSERT_LE(framesTurning, 81) << "longer than a full turn and back";
         ASSERT_LE(game.platform().stage.root().children().size(), 2U);
         checkFigure();
-        checkProgress();
+        checkProgress(onLevelSelect);
     }
 }
 

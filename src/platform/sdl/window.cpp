@@ -15,6 +15,10 @@ constexpr Uint32 kPainterFormat = SDL_PIXELFORMAT_RGB888;
 }
 
 Subsystem startVideo() {
+    // An ordinary window among others, not a game that takes over the desktop.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 #ifdef __linux__
     // Without these there is no Wayland to find, and looking for it would print an error of its own.
     if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
@@ -37,7 +41,6 @@ Window::Window(const char* title) : video_(startVideo()) {
     if (SDL_GetDisplayBounds(0, &screen) != 0) fail(SDL_GetError());
     screen_ = toVec(screen.w, screen.h);
 
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.w * 3 / 4,
                                    screen.h * 3 / 4, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail(SDL_GetError());
