@@ -44,7 +44,8 @@ public:
     virtual Container* hit(Vec point) = 0;
     virtual void paint(Painter& painter) const = 0;
 
-    /// Whether the tree that this object is the root of has changed since the last call.
+    /// Whether the tree that this object is the root of has changed since `takeChange` was last called.
+    bool changed() const { return changed_; }
     bool takeChange() { return std::exchange(changed_, false); }
 
 protected:

@@ -42,7 +42,7 @@ struct Platform {
     void runFrame(Time now) {
         clock.advanceTo(now);
         stage.frame();
-        pointer.refresh();
+        if (stage.root().changed()) pointer.refresh();
     }
 
     const Device device;
