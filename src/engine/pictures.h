@@ -38,9 +38,8 @@ public:
 
 private:
     struct Clip {
-        std::shared_ptr<platform::Container>
-            oldalMozi;                      ///< The display object; null while the face is hidden.
-        std::optional<DrawnFace> iDtaroloo; ///< The projected corners, for picking.
+        std::shared_ptr<platform::Container> oldalMozi; ///< The display object; null while hidden.
+        std::optional<DrawnFace> iDtaroloo;             ///< The projected corners, for picking.
     };
 
     std::shared_ptr<platform::Container> moziTarolo; ///< The puzzle container.

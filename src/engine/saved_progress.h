@@ -15,6 +15,8 @@ public:
 
     /// Nothing if there is no entry at all.
     std::optional<Progress> readProgress() const;
+    /// The same, but empty if there is no entry.
+    Progress current() const { return readProgress().value_or(Progress()); }
     /// Returns whether the store took it.
     bool writeProgress(const Progress& progress);
     /// Clears the whole store, not only the progress.

@@ -24,12 +24,11 @@ private:
     const Canvas& canvas_;
     Widgets& widgets_;
     Sounds& sounds_;
-    std::shared_ptr<platform::Container>
-        scene_;                           ///< Holds the current frame; its origin is the canvas centre.
-    std::shared_ptr<platform::Shape> Ujj; ///< The finger.
-    std::vector<HelpData> HelpObjArray;   ///< The animations to play.
-    std::size_t SzintMenuHelpKorSz = 0;   ///< Which of them is playing.
-    std::size_t HelpframeSzamlalo = 0;    ///< Its next frame.
+    std::shared_ptr<platform::Container> scene_; ///< The current frame, about the canvas centre.
+    std::shared_ptr<platform::Shape> Ujj;        ///< The finger.
+    std::vector<HelpData> HelpObjArray;          ///< The animations to play.
+    std::size_t SzintMenuHelpKorSz = 0;          ///< Which of them is playing.
+    std::size_t HelpframeSzamlalo = 0;           ///< Its next frame.
 };
 
 } // namespace vexlor

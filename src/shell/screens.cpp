@@ -37,7 +37,7 @@ void Vexlor::Kodbekeres() {
 void Vexlor::Kodbekeresf(int page) {
     TfNLS.stop();
     if (puzzle().turning()) return;
-    levelSelect_.build(layers_.open(Overlay::LevelSelect), page, saved_.readProgress().value_or(Progress()));
+    levelSelect_.build(layers_.open(Overlay::LevelSelect), page, saved_.current());
 }
 
 void Vexlor::InfoGombmegnyomasaf(bool HeLp) {

@@ -4,7 +4,7 @@
 
 namespace vexlor {
 
-/// The green tick of a solved level. It flies in, then pulses until it is clicked or the next level loads.
+/// The green tick of a solved level. It flies in, then pulses until the next level load.
 class TickMark {
 public:
     TickMark(platform::Container& board, const Canvas& canvas, const Widgets& widgets, Action clicked);
@@ -26,10 +26,9 @@ private:
 
     platform::Container& board_;
     Action clicked_;
-    std::shared_ptr<platform::Container> Pipa; ///< The tick mark.
-    std::shared_ptr<platform::Container>
-        Pipa2;              ///< The same with a white outline, while the pointer is on it.
-    double PipaZoom = 0.01; ///< The pulse step; its sign is the direction.
+    std::shared_ptr<platform::Container> Pipa;  ///< The tick mark.
+    std::shared_ptr<platform::Container> Pipa2; ///< The hover tick, outlined in white.
+    double PipaZoom = 0.01;                     ///< The pulse step; its sign is the direction.
 };
 
 } // namespace vexlor

@@ -122,7 +122,7 @@ void Vexlor::tombokFeltoltese(Load load) {
     TfNLS.stop();
     tick_.hide();
     engine_.load(level);
-    hud_.showLevel(level, puzzle().limits(), saved_.readProgress().value_or(Progress()).result(level));
+    hud_.showLevel(level, puzzle().limits(), saved_.current().result(level));
     hud_.showScore(puzzle());
 
     const bool hasHelp = levelHelpDigit(puzzle().code()) != 0;
@@ -147,7 +147,7 @@ void Vexlor::levelSolved() {
     campaign_.MegoldottSzintekSzama = std::max(campaign_.MegoldottSzintekSzama, campaign_.Szint);
     sounds_.MegoldvaHang();
 
-    Progress progress = saved_.readProgress().value_or(Progress());
+    Progress progress = saved_.current();
     campaign_.NLSKodmenteni = progress;
     progress.record(campaign_.Szint, {puzzle().rating(), puzzle().steps()});
     saved_.writeProgress(progress);

@@ -10,8 +10,6 @@ namespace vexlor {
 struct FaceId {
     int elemSzam = 0;  ///< Element index.
     int oldalSzam = 0; ///< Face index within the element.
-
-    bool operator==(const FaceId&) const = default;
 };
 
 /// Names an edge of a face.

@@ -41,8 +41,7 @@ private:
     /// The solution test, with its effect on the rating.
     void Megoldas_ellenorzes();
 
-    Level
-        sZint; ///< The level; joins keep its start figure and element count in step with the working figure.
+    Level sZint;                      ///< The level; joins rewrite its start figure and element count.
     Figure tar3DPontok;               ///< The working figure.
     std::optional<Turn> Forgatasvege; ///< The move in progress, until its end has been processed.
     int StepCounter = 0;              ///< Moves started, bounce-backs included.
