@@ -3,10 +3,15 @@
 #include <utility>
 
 namespace vexlor {
+namespace {
 
 using platform::Container;
 using platform::Event;
 using platform::EventType;
+
+constexpr double kShortestDrag = 4; ///< Anything less is the tremor of a resting hand.
+
+} // namespace
 
 Engine::Engine(Container& board, const Canvas& canvas, View& view, bool Mobil, EngineListener& listener)
     : view_(view),
@@ -62,9 +67,7 @@ void Engine::equip(Container& clip, FaceId face) {
     clip.on(EventType::Over, [this, face](const Event&) { oldalEsemenyIn(face); });
     if (face.elemSzam == kAnchor) return;
 
-    const auto leave = [this, face](const Event& event) {
-        oldalEsemeny(face, picture_.fromStage(event.position));
-    };
+    const auto leave = [this, face](const Event& event) { oldalEsemeny(face, event); };
     clip.handCursor = !Mobil;
     clip.on(EventType::Press, [this, face](const Event&) { oldalEsemenyDown(face); });
     clip.on(EventType::Out, leave);
@@ -85,12 +88,20 @@ void Engine::oldalEsemenyIn(FaceId face) {
     disarm();
 }
 
-void Engine::oldalEsemeny(FaceId face, Vec pointer) {
+// Only the pointer's own movement makes a move. A face that slides away lets go of a resting pointer, and
+// follows the drag of a moving one, whichever edge happened to pass under it.
+void Engine::oldalEsemeny(FaceId face, const Event& event) {
+    const Vec pointer = picture_.fromStage(event.position);
+    const Vec drag = pointer - picture_.fromStage(event.restedAt);
+    if (event.slid && length(drag) < kShortestDrag) disarm();
+
     HibaZLe = false;
     const std::optional<DrawnFace>& drawn = picture_.drawn(face);
     if (!OldalPoz || !puzzle_.acceptsMoves() || !drawn) return;
 
-    if (puzzle_.startMove({face, haromszogszamitas(pointer.x, pointer.y, *drawn)})) {
+    const int edge =
+        event.slid ? edgeToward(drag.x, drag.y, *drawn) : haromszogszamitas(pointer.x, pointer.y, *drawn);
+    if (puzzle_.startMove({face, edge})) {
         disarm();
         listener_.moveStarted();
     } else {

@@ -46,7 +46,7 @@ private:
     /// The pointer enters a face.
     void oldalEsemenyIn(FaceId face);
     /// The pointer leaves a face: picks the move, if one is armed.
-    void oldalEsemeny(FaceId face, Vec pointer);
+    void oldalEsemeny(FaceId face, const platform::Event& event);
     bool finishMove();
 
     View& view_;

@@ -39,6 +39,8 @@ struct Event {
     Container* target = nullptr; ///< What is under the pointer.
     Vec position{};              ///< On the stage; see `DisplayObject::fromStage`.
     Modifiers modifiers{};
+    Vec restedAt{};      ///< Where the pointer was last pressed, or stood still for a whole frame.
+    bool slid = false;   ///< Out: it was the display tree that moved, not the pointer.
     Vec scale{1, 1};     ///< Zoom: the factors since the gesture's last event.
     double rotation = 0; ///< Rotate: degrees clockwise since the gesture's last event.
     int direction = 0;   ///< Swipe: 1 to the right, -1 to the left.

@@ -20,6 +20,9 @@ struct Device {
     std::filesystem::path storeHome; ///< Where stores have their folders.
 };
 
+/// The proportions that a program wants for its window on a screen of this size.
+using WindowAspect = Vec (*)(Vec screen);
+
 class Random {
 public:
     explicit Random(unsigned seed) : engine_(seed) {}
@@ -42,7 +45,7 @@ struct Platform {
     void runFrame(Time now) {
         clock.advanceTo(now);
         stage.frame();
-        if (stage.root().changed()) pointer.refresh();
+        pointer.endFrame();
     }
 
     const Device device;

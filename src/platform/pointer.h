@@ -26,7 +26,9 @@ public:
     /// Sends a gesture to whatever lies at its position.
     void gesture(const Event& event);
     /// Sends the over and out events for whatever has appeared or moved under the pointer.
-    void refresh();
+    void refresh() { hover(true); }
+    /// Notes whether the pointer has rested in this frame, and what the frame has moved under it.
+    void endFrame();
 
     Modifiers modifiers;
 
@@ -36,12 +38,16 @@ private:
 
     static Chain chainOf(Container* target);
     static void bubble(Event event, const Chain& chain);
-    void send(EventType type, const Chain& chain) const;
+    void send(EventType type, const Chain& chain, bool slid = false) const;
     bool onStage(const Container& object) const;
-    bool updateHover();
+    /// Finds what is under the pointer now. `slid` says that the pointer itself has not moved.
+    void hover(bool slid);
+    bool updateHover(bool slid);
 
     Stage& stage_;
     Vec position_;
+    Vec restedAt_;
+    bool moving_ = false; ///< It has moved in this frame.
     bool inside_ = false;
     bool down_ = false;
     Chain hovered_;

@@ -12,6 +12,7 @@ constexpr Vec kOnSide{422, 172};
 constexpr Vec kOnAnchor{390, 240};
 constexpr Vec kLeftOfFront{300, 180};
 constexpr Vec kRightOfTop{460, 132};
+constexpr Vec kOutsideTheWindow{-50, 180};
 
 class Picking : public testing::Test {
 protected:
@@ -21,6 +22,16 @@ protected:
     }
 
     int errorSounds() const { return game.audio.count(assets::Vexlor_ZeneHiba); }
+
+    /// Where the middle of an element's first cube is drawn.
+    double screenX(int element) const {
+        const auto x = [&](int slot) {
+            return flatten(game.puzzle().figure()[element][slot], game.view().orientation(),
+                           game.puzzle().level().N)
+                .centre.xp;
+        };
+        return (x(0) + x(5)) / 2;
+    }
 
     Game game;
 };
@@ -63,9 +74,7 @@ TEST_F(Picking, APressThatHasEndedRollsNothing) {
         [&] { game.release(); },
         [&] { game.pointer().leave(); },
         [&] { game.moveTo(kLeftOfFront), game.moveTo(kOnAnchor); },
-        [&] {
-            game.moveTo({-50, 180}), game.release();
-        },
+        [&] { game.moveTo(kOutsideTheWindow), game.release(); },
         [&] { game.key(Key::L), game.frames(), game.key(Key::Enter); },
     };
     for (const auto& ending : endings) {
@@ -84,6 +93,56 @@ TEST_F(Picking, AnOverlayThatOpensOverAHeldFaceRollsNothing) {
     game.key(Key::L);
     game.frames();
     EXPECT_EQ(game.puzzle().steps(), 0);
+}
+
+TEST_F(Picking, AFaceThatSlidesFromUnderARestingPointerLetsGoInSilence) {
+    for (const Key key : {Key::Left, Key::Right, Key::Up, Key::Down, Key::NumpadMinus}) {
+        for (const Vec held : {kOnTop, kOnFront, kOnSide}) {
+            SCOPED_TRACE(testing::Message() << "key " << static_cast<int>(key) << " at x " << held.x);
+            game.launchAt(1);
+            const platform::Container* const face = game.platform().stage.hit(held);
+            game.press(held - Vec{5, 0}); // A drag that has come to rest counts for nothing...
+            game.moveTo(held);
+            game.frames(2);
+            for (int press = 0; game.platform().stage.hit(game.pointer().position()) == face; ++press) {
+                ASSERT_LT(press, 40);
+                game.moveTo(held + Vec{press % 2 * 0.1, 0}); // ...and neither does a tremor.
+                game.key(key);
+                game.frames();
+            }
+
+            // The button is still down, but holds nothing.
+            game.key(Key::P);
+            game.frames();
+            game.moveTo(game.middleOf(face->name()));
+            game.moveTo(kRightOfTop);
+            EXPECT_EQ(game.puzzle().steps(), 0);
+            EXPECT_EQ(errorSounds(), 0);
+        }
+    }
+}
+
+// Whether the pointer steps over the edge, the edge comes to meet it, or the face overtakes it.
+TEST_F(Picking, ADragRollsItsOwnWayWhileTheViewIsTurning) {
+    for (const Key key : {Key::Left, Key::Right, Key::Up, Key::Down}) {
+        for (const bool ctrl : {false, true}) {
+            for (const double speed : {4, 8, 16, 60}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(key) << ' ' << ctrl << ' ' << speed);
+                game.key(Key::R);
+                game.frames();
+                game.press(kOnTop);
+                for (int frame = 0; game.puzzle().steps() == 0; ++frame) {
+                    ASSERT_LT(frame, 20);
+                    game.moveTo(game.pointer().position() + Vec{speed, 0});
+                    game.key(key, {ctrl});
+                    game.frames();
+                }
+                game.release();
+                game.settle();
+                EXPECT_GT(screenX(1), screenX(kAnchor)) << "it did not roll to the right";
+            }
+        }
+    }
 }
 
 TEST_F(Picking, NothingMovesDuringATurnOrAfterTheSolve) {

@@ -1,6 +1,7 @@
 #include "engine/rules/pick.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexlor {
 namespace {
@@ -52,6 +53,17 @@ int haromszogszamitas(double x, double y, const DrawnFace& face) {
     if (second.vertical) return (kSecondVertical[first.before][second.before] + 2 * second.backward) % kEdges;
     if (first.vertical) return (kFirstVertical[first.before][second.before] + 2 * first.backward) % kEdges;
     return kBothSloped[first.before != first.backward][second.before != second.backward];
+}
+
+int edgeToward(double dx, double dy, const DrawnFace& face) {
+    std::array<double, kEdges> headway{};
+    for (int edge = 0; edge < kEdges; ++edge) {
+        // The next edge, walked backward, leads out across this one.
+        const double x = face[edge].xp - face[(edge + 1) % kEdges].xp;
+        const double y = face[edge].yp - face[(edge + 1) % kEdges].yp;
+        headway[edge] = (x * dx + y * dy) / std::max(std::hypot(x, y), 1.0);
+    }
+    return static_cast<int>(std::ranges::max_element(headway) - headway.begin());
 }
 
 Roll TengelyEsIranyHatarozo(const Figure& figure, const EdgeId& picked) {

@@ -29,6 +29,10 @@ using DrawnFace = std::array<DrawnPoint, kEdges>;
 /// The picked edge: the one whose triangle between the face's diagonals holds the pointer.
 int haromszogszamitas(double x, double y, const DrawnFace& face);
 
+/// The edge that a drag of (dx, dy) heads for. It goes by direction alone, so it holds even for a face that
+/// is seen almost edge-on.
+int edgeToward(double dx, double dy, const DrawnFace& face);
+
 /// The way that an element rolls.
 struct Roll {
     Axis Tengely;      ///< The axis of the turn.
