@@ -9,7 +9,7 @@ struct Campaign {
     /// Goes on after the last stored result. Progress found only in `legacy` is migrated first.
     Campaign(SavedProgress& saved, const platform::Store& legacy);
 
-    /// Clears the launch flags: the player has chosen what to play.
+    /// Clears the launch flags: the player has chosen what to play, or has begun to play.
     void settle() { Elsoinditas = InditasUtaniPalya = false; }
 
     int Szint = 1;                 ///< The current level.

@@ -45,7 +45,8 @@ void Vexlor::NLSPalyavalaszto() {
     tombokFeltoltese(Load::WithHelp);
 }
 
-// The start-up load is quiet, so the first return to the game loads again to offer the level's help.
+// The start-up load is quiet, so the first return to the game loads again to offer the level's help, unless
+// the player has made a move by then.
 void Vexlor::okGombmegnyomasa() {
     layers_.close();
     if (campaign_.InditasUtaniPalya) Palyavalasztof(campaign_.Szint);

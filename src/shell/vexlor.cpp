@@ -131,6 +131,7 @@ void Vexlor::tombokFeltoltese(Load load) {
 }
 
 void Vexlor::moveStarted() {
+    campaign_.settle();
     hud_.showScore(puzzle());
 }
 
