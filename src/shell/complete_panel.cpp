@@ -23,8 +23,6 @@ void buildCompletePanel(Container& overlay, const Canvas& canvas, Widgets& widge
                         const CompletePanel& contents) {
     Container& panel = *overlay.make<Container>("panel", Drawing().fill(outline(kPanel), {0x000000, 0.8}));
     panel.setPosition(canvas.centre());
-    // On a very wide screen the buttons would lie below the canvas.
-    panel.setScale(Vec{1, 1} * std::min(1.0, canvas.Magassag / kPanel.size().y));
 
     const auto button = [&](const char* text, double x, const Handler& action, auto enter, auto leave) {
         widgets.button(panel, {text, 22, centredOn({x, 165}), action, enter, leave});

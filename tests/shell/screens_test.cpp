@@ -53,6 +53,47 @@ TEST(MainMenu, ContinueIsDisabledUntilThereIsAGameAndThenLeavesItAsItWas) {
     EXPECT_EQ(fillsOf(game, "rating"), (std::vector<double>{1, 1, 0}));
 }
 
+TEST(Launch, TheFirstReturnToTheGameOffersTheHelpButNeverCostsAMove) {
+    const struct {
+        const char* progress;
+        int level;
+        const char* open;
+        const char* close;
+    } cases[] = {
+        {"13001", 2, "MENU", "CONTINUE"}, {"13001", 2, "LEVELS", "OK"}, {nullptr, 1, "LEVELS", "OK"}};
+    for (const auto& [progress, level, open, close] : cases) {
+        for (const bool moved : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", " << open << ", moved " << moved);
+            Game game;
+            if (progress) game.storeProgress(progress);
+            game.launch();
+            game.key(Key::Enter);
+            if (moved) game.drag(solutionOf(level)[0]);
+            game.settle();
+            game.click(open);
+            game.click(close);
+            EXPECT_EQ(game.overlay(), moved ? "" : "Help");
+            EXPECT_EQ(game.puzzle().steps(), moved ? 1 : 0);
+        }
+    }
+}
+
+TEST(Launch, PlayingPastTheFirstMenuEnablesContinueAndTheNextHelpNeedsOneOk) {
+    Game game;
+    game.launch();
+    game.key(Key::Enter);
+    game.solve(1);
+    game.click("MENU");
+    game.click("CONTINUE");
+    ASSERT_EQ(game.overlay(), "");
+
+    game.openPanel();
+    game.click("NEXT");
+    ASSERT_EQ(game.overlay(), "Help");
+    game.click("OK");
+    EXPECT_EQ(game.overlay(), "");
+}
+
 TEST(MainMenu, StartGoesToLevelOneAndTheFirstButtonUnderThePointerStaysUnlit) {
     Game game;
     game.storeProgress("130122104");
@@ -244,6 +285,23 @@ TEST(Panel, KeepsItsButtonsOnAVeryWideScreen) {
     game.frames();
     game.click("NEXT");
     EXPECT_TRUE(game.shows("LEVEL: 2"));
+}
+
+TEST(Window, TheCanvasHasTheAspectOfTheScreenUnlessThatIsTooWide) {
+    const std::pair<Vec, double> heights[] = {{{1024, 768}, 600}, {{1366, 768}, 449},  {{1600, 840}, 420},
+                                              {{1600, 839}, 450}, {{2560, 1080}, 450}, {{3440, 1440}, 450},
+                                              {{5120, 1440}, 450}};
+    for (const auto& [screen, height] : heights) {
+        SCOPED_TRACE(testing::Message() << screen.x << 'x' << screen.y);
+        EXPECT_EQ(Canvas(screen).Magassag, height);
+
+        // On a lower canvas, tile 18 would cover OK.
+        Game game({.screen = screen});
+        game.launchAt(19);
+        game.click("LEVELS");
+        game.click("OK");
+        EXPECT_TRUE(game.overlay().empty() && game.shows("LEVEL: 19"));
+    }
 }
 
 TEST(Window, KeepsTheCanvasAspectAndSurvivesASizeOfZero) {

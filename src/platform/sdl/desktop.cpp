@@ -49,8 +49,8 @@ Time now() {
 } // namespace
 
 struct Desktop::Parts {
-    Parts(const char* maker, const char* title)
-        : window(title),
+    Parts(const char* maker, const char* title, WindowAspect aspectOn)
+        : window(title, aspectOn),
           platform(describeDevice(window.screenSize(), maker, title), window.sizeInPixels(), mixer,
                    std::random_device()()),
           input(platform, isTouchScreen) {}
@@ -79,7 +79,8 @@ struct Desktop::Parts {
     bool damaged = true; ///< The window has lost its picture.
 };
 
-Desktop::Desktop(const char* maker, const char* title) : parts_(std::make_unique<Parts>(maker, title)) {}
+Desktop::Desktop(const char* maker, const char* title, WindowAspect aspectOn)
+    : parts_(std::make_unique<Parts>(maker, title, aspectOn)) {}
 
 Desktop::~Desktop() = default;
 

@@ -10,7 +10,7 @@ namespace platform::sdl {
 class Desktop {
 public:
     /// Throws `std::runtime_error` where there is no display.
-    Desktop(const char* maker, const char* title);
+    Desktop(const char* maker, const char* title, WindowAspect aspectOn);
     ~Desktop();
 
     Platform& platform();

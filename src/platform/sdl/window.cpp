@@ -33,7 +33,7 @@ Vec toVec(int x, int y) {
 
 } // namespace
 
-Window::Window(const char* title) : video_(startVideo()) {
+Window::Window(const char* title, WindowAspect aspectOn) : video_(startVideo()) {
     // Finding no display, SDL may fall back on a driver that shows nothing.
     const std::string driver = video_.started() ? SDL_GetCurrentVideoDriver() : "";
     if (driver.empty() || driver == "offscreen" || driver == "dummy") fail("no display found");
@@ -41,17 +41,19 @@ Window::Window(const char* title) : video_(startVideo()) {
     if (SDL_GetDisplayBounds(0, &screen) != 0) fail(SDL_GetError());
     screen_ = toVec(screen.w, screen.h);
 
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.w * 3 / 4,
+    const Vec aspect = aspectOn(screen_);
+    const int fullWidth = static_cast<int>(screen_.y * aspect.x / aspect.y);
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fullWidth * 3 / 4,
                                    screen.h * 3 / 4, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail(SDL_GetError());
     SDL_StopTextInput();
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 
-    // The plain framebuffer needs a seventh of the memory of the accelerated one.
-    if (driver == "x11") {
+    // The plain framebuffer needs a seventh of the memory of the accelerated one. Its format is asked for
+    // first, since newer SDLs give no renderer to a window that has a surface.
+    if (driver == "x11" && SDL_GetWindowPixelFormat(window_.get()) == kPainterFormat) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        const SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
-        if (surface && surface->format->format == kPainterFormat) return;
+        if (SDL_GetWindowSurface(window_.get())) return;
     }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) fail(SDL_GetError());

@@ -3,16 +3,16 @@
 #include <SDL.h>
 
 #include "platform/handle.h"
+#include "platform/platform.h"
 #include "platform/sdl/subsystem.h"
-#include "platform/stage.h"
 
 namespace platform::sdl {
 
-/// A resizable window, three quarters the size of the screen at first.
+/// A resizable window, three quarters as high as the screen at first.
 class Window {
 public:
     /// Throws `std::runtime_error` where there is no display.
-    explicit Window(const char* title);
+    Window(const char* title, WindowAspect aspectOn);
 
     Vec screenSize() const { return screen_; }
     Vec sizeInPixels() const;
