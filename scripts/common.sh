@@ -17,6 +17,7 @@ have() {
     libbenchmark-dev) pkg-config --exists benchmark ;;
     fonts-play) [[ $(find /usr/share/fonts /usr/local/share/fonts ~/.local/share/fonts -name Play-Bold.ttf) ]] ;;
     xvfb) command -v xvfb-run ;;
+    x11-apps) command -v xwd ;;
     *) command -v "$1" ;;
     esac >/dev/null 2>&1
 }

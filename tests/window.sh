@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# window.sh <game>: plays the real program with a real mouse, on the 1920x1080 screen that DISPLAY names.
-# The window is then 1440x810, and a canvas unit is 1.8 pixels.
+# window.sh <game>: plays the real program with a real mouse, on the screen that DISPLAY names, which is
+# 1080 high and 16:9 or far wider. The window is then 1440x810, and a canvas unit is 1.8 pixels.
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -27,6 +27,8 @@ await() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Vexlor$'); }
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+picture() { xwd -silent -id "$window" | cksum; }
+differs_from() { [[ $(picture) != "$1" ]]; }
 point() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.2; }
 click() { point "$1" "$2" && xdotool click 1 sleep 0.3; }
 
@@ -51,7 +53,9 @@ fi
 
 start
 [[ $(xdotool getwindowgeometry "$window") == *1440x810* ]] || fail "the window has the wrong size"
-click 730 410  # START
+menu=$(picture)
+click 730 410 # START
+await "a new picture" differs_from "$menu"
 click 1296 708 # OK, on the help
 point 700 245  # The top of the upper cube...
 xdotool mousedown 1
