@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "support/game.h"
 #include "support/picture.h"
 

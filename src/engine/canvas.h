@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/geometry.h"
 
 namespace vexlor {

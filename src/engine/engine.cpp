@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <optional>
 #include <utility>
 
 namespace vexlor {

@@ -1,6 +1,8 @@
 #include "engine/face_drawing.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace vexlor {
 namespace {

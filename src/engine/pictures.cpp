@@ -1,5 +1,8 @@
 #include "engine/pictures.h"
 
+#include <string>
+#include <utility>
+
 #include "catalogue/figure/picture_mode.h"
 #include "engine/face_drawing.h"
 

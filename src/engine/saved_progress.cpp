@@ -1,5 +1,7 @@
 #include "engine/saved_progress.h"
 
+#include <string>
+
 #include "engine/rules/scrambler.h"
 
 namespace vexlor {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/rules/progress.h"
 #include "platform/platform.h"
 #include "platform/store.h"

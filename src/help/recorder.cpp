@@ -1,6 +1,7 @@
 #include "help/recorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "levels/level_data.h"
 
 namespace vexlor {

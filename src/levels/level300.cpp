@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "levels/level_data.h"
 
 namespace vexlor {

@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include <algorithm>
+
 #include "platform/painter.h"
 
 namespace platform {

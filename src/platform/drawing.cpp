@@ -1,5 +1,6 @@
 #include "platform/drawing.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "platform/painter.h"
 
+#include <cmath>
+
 #include "platform/font.h"
 #include "platform/stage.h"
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio.h"

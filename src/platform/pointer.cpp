@@ -1,5 +1,8 @@
 #include "platform/pointer.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace platform {
 
 void Pointer::move(Vec position) {

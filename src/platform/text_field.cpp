@@ -1,5 +1,7 @@
 #include "platform/text_field.h"
 
+#include <utility>
+
 #include "platform/painter.h"
 
 namespace platform {

@@ -1,5 +1,9 @@
 #include "platform/touch.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace platform {
 namespace {
 

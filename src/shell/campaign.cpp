@@ -1,5 +1,9 @@
 #include "shell/campaign.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "catalogue/level.h"
 #include "engine/rules/scrambler.h"
 

@@ -1,5 +1,7 @@
 #include "shell/complete_panel.h"
 
+#include <string>
+
 #include "shell/rating_cube.h"
 
 namespace vexlor {

@@ -1,5 +1,6 @@
 #include "shell/geometry_export.h"
 
+#include <array>
 #include <charconv>
 
 namespace vexlor {

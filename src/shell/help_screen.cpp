@@ -1,5 +1,9 @@
 #include "shell/help_screen.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/face_drawing.h"
 
 namespace vexlor {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "help/help_data.h"
 #include "shell/sounds.h"
 #include "shell/widgets.h"

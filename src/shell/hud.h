@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "engine/rules/progress.h"
 #include "engine/rules/puzzle.h"
 #include "engine/view.h"

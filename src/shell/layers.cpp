@@ -1,6 +1,7 @@
 #include "shell/layers.h"
 
 #include <array>
+#include <utility>
 
 namespace vexlor {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/canvas.h"
 #include "platform/stage.h"
 

@@ -1,5 +1,9 @@
 #include "shell/level_select.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "catalogue/level.h"
 #include "shell/rating_cube.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/rules/progress.h"
 #include "shell/widgets.h"
 

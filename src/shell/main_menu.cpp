@@ -1,5 +1,7 @@
 #include "shell/main_menu.h"
 
+#include <string>
+
 #include "shell/identity.h"
 
 namespace vexlor {

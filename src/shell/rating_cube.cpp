@@ -1,6 +1,7 @@
 #include "shell/rating_cube.h"
 
 #include <array>
+#include <span>
 
 #include "catalogue/figure/figure.h"
 

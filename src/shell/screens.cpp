@@ -1,5 +1,8 @@
 // How Vexlor opens each of its overlays. The menus stay shut while an element is turning.
 
+#include <optional>
+#include <string>
+
 #include "shell/complete_panel.h"
 #include "shell/main_menu.h"
 #include "shell/quit_dialog.h"

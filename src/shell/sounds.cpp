@@ -1,5 +1,7 @@
 #include "shell/sounds.h"
 
+#include <utility>
+
 #include "assets.h"
 
 namespace vexlor {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/audio.h"
 #include "platform/store.h"
 

@@ -1,5 +1,8 @@
 #include "shell/tick_mark.h"
 
+#include <cmath>
+#include <utility>
+
 namespace vexlor {
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "shell/widgets.h"
 
 namespace vexlor {

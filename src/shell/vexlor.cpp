@@ -1,5 +1,9 @@
 #include "shell/vexlor.h"
 
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+
 namespace vexlor {
 namespace {
 

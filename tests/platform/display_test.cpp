@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "assets.h"
 #include "platform/clock.h"
 #include "platform/text_field.h"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <utility>
+#include <vector>
+
 #include "engine/rules/solution.h"
 #include "support/game.h"
 #include "support/picture.h"

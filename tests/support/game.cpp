@@ -1,5 +1,7 @@
 #include "support/game.h"
 
+#include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/rules/scrambler.h"

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/touch.h"
 #include "shell/vexlor.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "catalogue/figure/level_code.h"
 #include "catalogue/level.h"

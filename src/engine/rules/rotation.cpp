@@ -1,7 +1,9 @@
 #include "engine/rules/rotation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/rules/rounding.h"
 

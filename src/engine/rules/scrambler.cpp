@@ -1,6 +1,7 @@
 #include "engine/rules/scrambler.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace vexlor::ProgressScrambler {
 namespace {

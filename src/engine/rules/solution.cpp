@@ -1,6 +1,7 @@
 #include "engine/rules/solution.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vexlor {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/rules/pick.h"
 
 namespace vexlor {

@@ -1,6 +1,9 @@
 #include "platform/sdl/desktop.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
 
 #include "platform/sdl/input.h"
 #include "platform/sdl/mixer.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "catalogue/figure/table.h"
 #include "engine/rules/contacts.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/rules/puzzle.h"
 
 namespace vexlor::test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/event_log.h"
 #include "support/recording_audio.h"
 
